@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "adapters/odbc/ConnectionString.h"
 #include "adapters/odbc/OdbcConnection.h"
 #include "adapters/sqlite/SqliteConnection.h"
 #include "platform/RuntimeError.h"
@@ -183,6 +184,33 @@ TEST_F(OdbcConnectionTest, SaysWhatToDoAboutADriverThatIsNotThere) {
     EXPECT_THAT(StatementError([&] { none.Open(); }), HasSubstr("odbcinst -q -d")) << nobody;
     EXPECT_FALSE(none.IsOpen());
   }
+}
+
+TEST_F(OdbcConnectionTest, SaysWhatIsSupportedToWhoNamesAnother) {
+  const auto told = [](const char* string) {
+    OdbcConnection none(string, "");
+    return StatementError([&] { none.Open(); });
+  };
+  const auto* const supported = ". Solo se admiten PostgreSQL desde la 12, SQL Server y SQLite. ";
+  EXPECT_THAT(told("Driver=MySQL;Server=x"), HasSubstr(supported));
+  for (const auto* const ours :
+       {"Driver=SQLite4;Database=x", "Driver=FreeTDS 9;Server=x", "Driver=psqlodbc9;Server=x",
+        "Driver=ODBC Driver 99 for SQL Server;Server=x", "DSN=NoHayTal"})
+    EXPECT_THAT(told(ours), Not(HasSubstr("Solo se admiten"))) << ours;
+}
+
+TEST_F(OdbcConnectionTest, AnAddressIsAnsweredWithAString) {
+  for (const auto* const address :
+       {"postgresql://ana:secreto@escuela/centro", "postgres://escuela/centro?sslmode=require"}) {
+    OdbcConnection none(address, "");
+    const auto told = StatementError([&] { none.Open(); });
+    EXPECT_THAT(told, HasSubstr("no es una cadena de conexión. Escriba lo mismo así: Driver="));
+    EXPECT_THAT(told, Not(HasSubstr("secreto")));
+    EXPECT_TRUE(odbc::ConnectionString::Looks(address));
+    EXPECT_TRUE(odbc::ConnectionString::Reads(address));
+  }
+  for (const auto* const file : {"C://escuela", "/datos/a://b", "://", "postgresql:"})
+    EXPECT_FALSE(odbc::ConnectionString::IsAddress(file)) << file;
 }
 
 TEST_F(OdbcConnectionTest, WaitsForWhoWrites) {
