@@ -201,7 +201,8 @@ TEST_F(OdbcConnectionTest, SaysWhatIsSupportedToWhoNamesAnother) {
 
 TEST_F(OdbcConnectionTest, AnAddressIsAnsweredWithAString) {
   for (const auto* const address :
-       {"postgresql://ana:secreto@escuela/centro", "postgres://escuela/centro?sslmode=require"}) {
+       {"postgresql://ana:secreto@escuela/centro", "postgres://escuela/centro?sslmode=require",
+        "postgresql+psycopg2://ana:y/secreto@escuela/centro"}) {
     OdbcConnection none(address, "");
     const auto told = StatementError([&] { none.Open(); });
     EXPECT_THAT(told, HasSubstr("no es una cadena de conexión. Escriba lo mismo así: Driver="));
@@ -209,7 +210,8 @@ TEST_F(OdbcConnectionTest, AnAddressIsAnsweredWithAString) {
     EXPECT_TRUE(odbc::ConnectionString::Looks(address));
     EXPECT_TRUE(odbc::ConnectionString::Reads(address));
   }
-  for (const auto* const file : {"C://escuela", "/datos/a://b", "://", "postgresql:"})
+  for (const auto* const file :
+       {"C://escuela", "/datos/a://b", "://", "postgresql:", "file:///datos/a"})
     EXPECT_FALSE(odbc::ConnectionString::IsAddress(file)) << file;
 }
 
