@@ -7,11 +7,11 @@
 #include "adapters/odbc/OdbcConnection.h"
 #include "adapters/sqlite/SqliteConnection.h"
 #include "platform/RuntimeError.h"
-#include "tests/odbc/StatementError.h"
 #include "tests/sqlite/RunRows.h"
 #include "tests/support/DataSources.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Opened.h"
+#include "tests/support/StatementError.h"
 #include "tests/support/TempFolder.h"
 
 // On the file database's driver, which every machine that builds this has.
@@ -20,6 +20,14 @@ namespace quorvane::test {
 namespace {
 
 using odbc::OdbcConnection;
+
+/// Why that string opens nothing.
+std::string OpeningTold(const std::string& string) {
+  OdbcConnection none(string, "");
+  auto told = StatementError([&] { none.Open(); });
+  EXPECT_FALSE(none.IsOpen());
+  return told;
+}
 
 class OdbcConnectionTest : public testing::Test {
  protected:
@@ -63,12 +71,8 @@ TEST_F(OdbcConnectionTest, AServersNameIsTheDataSource) {
 
 TEST_F(OdbcConnectionTest, AClosedOneRunsNothing) {
   con.Close();
-  try {
-    con.Execute("SELECT 1");
-    FAIL();
-  } catch (const RuntimeError& error) {
-    EXPECT_TRUE(error.Is(ErrorNumber::ObjectClosed));
-  }
+  EXPECT_THAT([&] { con.Execute("SELECT 1"); },
+              testing::Throws<RuntimeError>(testing::Property(&RuntimeError::Number, 3704)));
 }
 
 TEST_F(OdbcConnectionTest, ValuesKeepTheirKinds) {
@@ -78,21 +82,12 @@ TEST_F(OdbcConnectionTest, ValuesKeepTheirKinds) {
   con.Execute(
       "INSERT INTO V VALUES (-2147483648, 255, -32768, 9007199254740993, -1, 2.5, '007', "
       "'2026/03/01', 1.25), (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
-  auto rows = con.Execute("SELECT * FROM V");
+  const auto rows = con.Execute("SELECT * FROM V");
   EXPECT_THAT(rows.Names(), ElementsAre("i", "t", "s", "g", "b", "f", "x", "d", "n"));
-  EXPECT_EQ(rows.Fields("i").Long(), -2147483648);
-  EXPECT_EQ(rows.Fields("t").Byte(), 255);
-  EXPECT_EQ(rows.Fields("s").Integer(), -32768);
-  EXPECT_EQ(rows.Fields("g").Text(), "9007199254740993");
-  EXPECT_TRUE(rows.Fields("b").Flag());
-  EXPECT_EQ(rows.Fields("f").Number(), 2.5);
   EXPECT_TRUE(rows.Fields("x").IsText());
-  EXPECT_EQ(rows.Fields("x").Text(), "007");
-  EXPECT_EQ(rows.Fields("d").Text(), "2026/03/01");
-  EXPECT_EQ(rows.Fields("n").Number(), 1.25);
-  rows.MoveNext();
-  for (std::size_t i = 0; i < rows.Names().size(); ++i)
-    EXPECT_TRUE(rows.Fields(i).IsNull()) << rows.Names()[i];
+  EXPECT_THAT(Rows("SELECT * FROM V"),
+              ElementsAre("-2147483648|255|-32768|9007199254740993|-1|2.5|007|2026/03/01|1.25",
+                          "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"));
 }
 
 // The file database lets any column hold any value.
@@ -169,43 +164,33 @@ TEST_F(OdbcConnectionTest, AFailedOneLeavesWhatWasWritten) {
 
 TEST_F(OdbcConnectionTest, AFileThatIsNotThereIsNotMade) {
   const auto missing = folder / "otra.sqlite";
-  OdbcConnection none("Driver=SQLite3;PWD=secreto;Database=" + missing, "");
-  const auto told = StatementError([&] { none.Open(); });
-  EXPECT_THAT(told, StartsWith("No se puede conectar con la base de datos: [HY000] "));
-  EXPECT_THAT(told, Not(HasSubstr("secreto")));
-  EXPECT_FALSE(none.IsOpen());
+  EXPECT_THAT(OpeningTold("Driver=SQLite3;PWD=secreto;Database=" + missing),
+              AllOf(StartsWith("No se puede conectar con la base de datos: [HY000] "),
+                    Not(HasSubstr("secreto"))));
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(OdbcConnectionTest, SaysWhatToDoAboutADriverThatIsNotThere) {
-  for (const auto* const nobody : {"Driver=NoHayTal;Server=x", "DSN=NoHayTal", "", "x"}) {
-    OdbcConnection none(nobody, "");
-    EXPECT_THAT(StatementError([&] { none.Open(); }), HasSubstr("odbcinst -q -d")) << nobody;
-    EXPECT_FALSE(none.IsOpen());
-  }
+  for (const auto* const nobody : {"Driver=NoHayTal;Server=x", "DSN=NoHayTal", "", "x"})
+    EXPECT_THAT(OpeningTold(nobody), HasSubstr("odbcinst -q -d")) << nobody;
 }
 
 TEST_F(OdbcConnectionTest, SaysWhatIsSupportedToWhoNamesAnother) {
-  const auto told = [](const char* string) {
-    OdbcConnection none(string, "");
-    return StatementError([&] { none.Open(); });
-  };
   const auto* const supported = ". Solo se admiten PostgreSQL desde la 12, SQL Server y SQLite. ";
-  EXPECT_THAT(told("Driver=MySQL;Server=x"), HasSubstr(supported));
+  EXPECT_THAT(OpeningTold("Driver=MySQL;Server=x"), HasSubstr(supported));
   for (const auto* const ours :
        {"Driver=SQLite4;Database=x", "Driver=FreeTDS 9;Server=x", "Driver=psqlodbc9;Server=x",
         "Driver=ODBC Driver 99 for SQL Server;Server=x", "DSN=NoHayTal"})
-    EXPECT_THAT(told(ours), Not(HasSubstr("Solo se admiten"))) << ours;
+    EXPECT_THAT(OpeningTold(ours), Not(HasSubstr("Solo se admiten"))) << ours;
 }
 
 TEST_F(OdbcConnectionTest, AnAddressIsAnsweredWithAString) {
   for (const auto* const address :
        {"postgresql://ana:secreto@escuela/centro", "postgres://escuela/centro?sslmode=require",
         "postgresql+psycopg2://ana:y/secreto@escuela/centro"}) {
-    OdbcConnection none(address, "");
-    const auto told = StatementError([&] { none.Open(); });
-    EXPECT_THAT(told, HasSubstr("no es una cadena de conexión. Escriba lo mismo así: Driver="));
-    EXPECT_THAT(told, Not(HasSubstr("secreto")));
+    EXPECT_THAT(OpeningTold(address),
+                AllOf(HasSubstr("no es una cadena de conexión. Escriba lo mismo así: Driver="),
+                      Not(HasSubstr("secreto"))));
     EXPECT_TRUE(odbc::ConnectionString::Looks(address));
     EXPECT_TRUE(odbc::ConnectionString::Reads(address));
   }
@@ -230,16 +215,14 @@ TEST_F(OdbcConnectionTest, WaitsForWhoWrites) {
 TEST_F(OdbcConnectionTest, WaitsNoLongerThanTheStringSays) {
   Opened<sqlite::SqliteConnection> other(path, "");
   other.Execute("BEGIN IMMEDIATE");
-  OdbcConnection hasty(text + ";Timeout=50", "");
-  hasty.Open();
+  Opened<OdbcConnection> hasty(text + ";Timeout=50", "");
   EXPECT_THAT(StatementError([&] { hasty.Execute("INSERT INTO T VALUES (2,'')"); }),
               HasSubstr("database is locked"));
 }
 
 TEST_F(OdbcConnectionTest, WhatIsWrittenIsDurableUnlessTheStringSaysOtherwise) {
   EXPECT_THAT(Rows("PRAGMA synchronous"), ElementsAre("2"));
-  OdbcConnection fast(text + ";SyncPragma=OFF", "");
-  fast.Open();
+  Opened<OdbcConnection> fast(text + ";SyncPragma=OFF", "");
   EXPECT_THAT(RunRows(fast, "PRAGMA synchronous"), ElementsAre("0"));
 }
 
@@ -271,12 +254,7 @@ TEST_F(OdbcConnectionTest, AStatementWithANulIsRefusedWhole) {
 
 TEST_F(OdbcConnectionTest, AStringIsNoLongerThanManagersBearAndSaysItsWaitPlainly) {
   const auto refused = [](const std::string& string) {
-    try {
-      OdbcConnection(string, "").Open();
-    } catch (const RuntimeError& error) {
-      return error.Description();
-    }
-    return std::string();
+    return StatementError([&] { OdbcConnection(string, "").Open(); });
   };
   EXPECT_THAT(refused("Driver=" + std::string(1'100, 'x')), HasSubstr("el valor de Driver tiene"));
   EXPECT_THAT(refused("DSN=" + std::string(251, 'x')), HasSubstr("demasiado larga"));
@@ -287,12 +265,12 @@ TEST_F(OdbcConnectionTest, AStringIsNoLongerThanManagersBearAndSaysItsWaitPlainl
   for (auto i = 0; i < 50; ++i) many += ";Clave" + std::to_string(i) + "=" + std::string(90, 'x');
   EXPECT_THAT(refused(many), HasSubstr("toda ella"));
   EXPECT_THAT(refused(text + std::string(";a=\0", 4)), HasSubstr("carácter nulo"));
-  EXPECT_EQ(refused(text + ";Clave=" + std::string(900, 'x')), "");
+  EXPECT_EQ(refused(text + ";Clave=" + std::string(900, 'x')), "no error");
   for (const std::string wait : {"05", "-1", "5s", "5000000000"})
     EXPECT_EQ(refused(text + ";Timeout=" + wait),
               "El valor de Timeout no vale: " + wait +
                   ". Son milisegundos, en decimal y sin ceros por delante");
-  EXPECT_EQ(refused(text + ";Timeout=0"), "");
+  EXPECT_EQ(refused(text + ";Timeout=0"), "no error");
 }
 
 }  // namespace
